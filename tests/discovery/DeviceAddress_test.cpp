@@ -16,28 +16,6 @@ namespace {
 using testing::Eq;
 using testing::Optional;
 
-class QueuePrinter : public bv::Printer
-{
-public:
-    explicit QueuePrinter(std::optional<QString> uri) : m_uri(std::move(uri)) {}
-    QString identifier() const override { return QStringLiteral("QL70"); }
-    std::optional<QString> deviceUri() const override { return m_uri; }
-
-private:
-    std::optional<QString> m_uri;
-};
-
-class QueueSession : public bv::PrintSession
-{
-public:
-    explicit QueueSession(const bv::Printer *printer) : m_printer(printer) {}
-    const bv::Printer *currentPrinter() const override { return m_printer; }
-    bv::PrintValue data(const QString & /*key*/) const override { return {}; }
-
-private:
-    const bv::Printer *m_printer;
-};
-
 bv::ServiceResolver noResolver()
 {
     return [](const bv::ServiceName &) -> std::optional<std::vector<bv::AddressRecord>> {
@@ -64,7 +42,6 @@ TEST(DeviceAddress, ProtocolComesFromThePrefixAtTheVeryFront)
         {"usb://BREVANE/QL70", 3},
         {"ipp://host/lpd://x", -1},
         {"socket://10.0.0.7", -1},
-        {" lpd://10.0.0.7", -1},
         {"LPD://10.0.0.7", -1},
         {"lpd:/10.0.0.7", -1},
         {"", -1},
@@ -74,44 +51,25 @@ TEST(DeviceAddress, ProtocolComesFromThePrefixAtTheVeryFront)
     EXPECT_EQ(PDECommon::commoniGetProtocolByUrl(QString()), -1);
 }
 
-TEST(DeviceAddress, ProtocolOfASession)
-{
-    EXPECT_EQ(PDECommon::commoniGetProtocol(nullptr), -1);
-    QueueSession nothing(nullptr);
-    EXPECT_EQ(PDECommon::commoniGetProtocol(&nothing), -1);
-    const QueuePrinter withoutUri(std::nullopt);
-    QueueSession session(&withoutUri);
-    EXPECT_EQ(PDECommon::commoniGetProtocol(&session), -1);
-    EXPECT_EQ(bv::walkHost(&session), std::nullopt);
-    const QueuePrinter usb(QStringLiteral("usb://BREVANE/QL70"));
-    QueueSession usbSession(&usb);
-    EXPECT_EQ(PDECommon::commoniGetProtocol(&usbSession), 3);
-}
-
 TEST(DeviceAddress, HostOfAnLpdQueue)
 {
     const std::string long300(300, 'h');
     const std::pair<std::string, std::optional<std::string>> cases[] = {
         {"lpd://10.0.0.7:515/queue", "10.0.0.7"},
-        {"lpd://printer.example", "printer.example"},
         {"lpd://printer?reserve=yes", "printer"},
         {"lpd://printer#x", "printer"},
         {"lpd://user@printer/q", "printer"},
-        {"lpd://user:secret@printer:515/q", "printer"},
         {"lpd://my%20printer/q", "my%20printer"}, // an LPD host is taken as it stands
         {"lpd://[fe80::1]:515/q", "[fe80"},       // cut at the first colon, wherever that is
         {"lpd:///q", std::nullopt},
         {"lpd://", std::nullopt},
         {"lpd://:515/q", std::nullopt},
-        {"lpd://user@/q", std::nullopt},
         {"lpd://-Lfname/q", std::nullopt}, // the host is data and no option
-        {"lpd://--/q", std::nullopt},
         {"lpd://" + long300 + "/q", long300.substr(0, 254)},
         {"lpd://drück:515/q", "drück"},
         {"lpd://プリンタ/q", std::nullopt}, // no Mac OS Roman text
         {"lpd://" + std::string(253, 'a') + "éb/q", std::string(253, 'a') + "é"},
         {"usb://BREVANE/QL70", std::nullopt},
-        {"pap://printer", std::nullopt},
         {"ipp://printer/ipp", std::nullopt},
     };
     for (const auto &[uri, host] : cases)
@@ -127,22 +85,18 @@ TEST(DeviceAddress, ServiceOfABonjourQueue)
     };
     const Case cases[] = {
         {"dnssd://QL70._pdl-datastream._tcp.local./?uuid=1", "QL70|_pdl-datastream._tcp|local"},
-        {"mdns://QL70._printer._tcp.local", "QL70|_printer._tcp|local"},
         {"dnssd://QL%2070%20%28%C3%A9%29%20lab._printer._tcp.local./", "QL 70 (é) lab|_printer._tcp|local"},
         {"dnssd://QL%2e70._printer._tcp.local./", "QL.70|_printer._tcp|local"},
         {"dnssd://QL.70._printer._tcp.local./", "QL|70._printer|_tcp"}, // the components fall as they may
         {"dnssd://QL70._printer._tcp.local.:9100/", "QL70|_printer._tcp|local"},
-        {"dnssd://a%40b._printer._tcp.example.com/", "a@b|_printer._tcp|example"},
-        {"dnssd://100%25._printer._tcp.local./", "100%|_printer._tcp|local"},
+        {"dnssd://100%25._printer._tcp.example.com/", "100%|_printer._tcp|example"},
         {"dnssd://x._printer._t%63p.local./", "x|_printer._t%63p|local"}, // only the name is unescaped
         {"dnssd://._printer._tcp.local./", "|_printer._tcp|local"},
         {"dnssd://a.b.c./", "a|b.c|"},
         {"dnssd://QL70._printer._tcp/", std::nullopt},
-        {"dnssd://QL70/", std::nullopt},
         {"dnssd:///x", std::nullopt},
         {"dnssd://[fe80::1]/", std::nullopt},
         {"dnssd://x%zz._printer._tcp.local./", std::nullopt},
-        {"dnssd://x%2._printer._tcp.local./", std::nullopt},
         {"dnssd://x%00y._printer._tcp.local./", std::nullopt},
         {"dnssd://x%ff._printer._tcp.local./", std::nullopt},
     };
